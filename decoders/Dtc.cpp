@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The linear catalogue lookup shared by the decoders.
 #include "Dtc.h"
 
